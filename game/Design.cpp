@@ -1,0 +1,162 @@
+#include "game/Design.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+#include <utility>
+
+namespace tobrel::design {
+
+namespace {
+
+// Windows' faces and their free stand-ins of the same build (Debian's
+// fonts-liberation2): Liberation Sans is cut to Arial's widths, Liberation
+// Serif to Times New Roman's.
+constexpr std::array<std::pair<const char *, const char *>, 2> fontStandIns{{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+}};
+
+QWidget *makeWidget(const Control &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case Kind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return frame;
+    }
+    case Kind::Picture: {
+        auto *box = new QLabel(parent);
+        if (row.border)
+            box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        box->setPixmap(picture(QString::fromLatin1(row.caption)));
+        box->setFocusPolicy(Qt::StrongFocus);
+        return box;
+    }
+    case Kind::Button:
+        return new QPushButton(QString::fromUtf8(row.caption), parent);
+    case Kind::TextBox:
+        return new QLineEdit(parent);
+    case Kind::Label:
+    case Kind::LabelOpaque: {
+        auto *label = new QLabel(plainCaption(row.caption), parent);
+        label->setAutoFillBackground(row.kind == Kind::LabelOpaque);
+        return label;
+    }
+    case Kind::TextArea: {
+        auto *text = new QPlainTextEdit(QString::fromUtf8(row.caption), parent);
+        text->setReadOnly(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        return text;
+    }
+    case Kind::List: {
+        auto *list = new QListWidget(parent);
+        list->addItems(QString::fromUtf8(row.caption).split(u'\n'));
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+void applyLooks(const Control &row, QWidget *widget)
+{
+    if (row.font.family)
+        widget->setFont(designFont(row.font, widget->font()));
+    if (row.color != defaultColor || row.backColor != defaultColor) {
+        QPalette palette = widget->palette();
+        if (row.color != defaultColor) {
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor::fromRgb(row.color));
+        }
+        if (row.backColor != defaultColor) {
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, QColor::fromRgb(row.backColor));
+        }
+        widget->setPalette(palette);
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setAlignment(row.align | Qt::AlignTop);
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setAlignment(row.align);
+}
+
+}  // namespace
+
+QFont designFont(const Font &font, const QFont &windowFont)
+{
+    QFont result = windowFont;
+    QString family = QString::fromLatin1(font.family);
+    for (const auto &[face, standIn] : fontStandIns) {
+        if (family == QLatin1String(face))
+            family = QString::fromLatin1(standIn);
+    }
+    result.setFamilies({family});
+    result.setPointSizeF(font.points);
+    result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    return result;
+}
+
+QString plainCaption(const char *caption)
+{
+    const QString text = QString::fromUtf8(caption);
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;  // "&x" shows x; "&&" shows "&"
+        plain += text[i];
+    }
+    return plain;
+}
+
+QPixmap picture(const QString &resource)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(resource, &pixmap)) {
+        pixmap.load(resource);
+        QPixmapCache::insert(resource, pixmap);
+    }
+    return pixmap;
+}
+
+QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> rows)
+{
+    QHash<QString, QWidget *> controls;
+    for (const Control &row : rows) {
+        QWidget *parent = row.container ? controls.value(QString::fromLatin1(row.container)) : client;
+        Q_ASSERT_X(parent, "buildDesign", row.name);
+        QWidget *widget = makeWidget(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        applyLooks(row, widget);
+        widget->move(twipsToPixels(row.left), twipsToPixels(row.top));
+        if (row.kind == Kind::Picture || row.kind == Kind::Label || row.kind == Kind::LabelOpaque)
+            widget->adjustSize();  // pictures and labels size themselves to their content
+        else
+            widget->resize(twipsToPixels(row.width), twipsToPixels(row.height));
+        widget->setVisible(row.shown);
+        controls.insert(widget->objectName(), widget);
+    }
+    return controls;
+}
+
+void stackTopFirst(const QHash<QString, QWidget *> &controls, const QStringList &names)
+{
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        controls.value(*name)->raise();
+}
+
+void setTabOrder(const QHash<QString, QWidget *> &controls, const QStringList &names)
+{
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QWidget::setTabOrder(controls.value(names[i - 1]), controls.value(names[i]));
+}
+
+}  // namespace tobrel::design
