@@ -61,7 +61,6 @@ private:
     QAction *menuItem(const char *name) const;
     void setShown(const char *name, bool shown);
     void setCaption(const char *label, const QString &caption);
-    void setNumberMarks(int number);
     void runRollHandler(const char *handler);
 
     // RaceBoard
