@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+#include <ostream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +15,12 @@
 #include "game/Dice.h"
 #include "game/Module1.h"
 #include "game/TobrelMain.h"
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace test {
 
