@@ -56,7 +56,15 @@ double baseNumber(const RandomBase &base)
 {
     if (const auto *whole = std::get_if<std::int64_t>(&base))
         return static_cast<double>(*whole);
-    return readCustomBase(std::get<std::string>(base)).value_or(1.0);
+    // The Custom item accepts only texts that read, so the fallback is never
+    // used; should one slip through it rolls 1, like a base of 1.
+    const double custom = readCustomBase(std::get<std::string>(base)).value_or(1.0);
+    // Every base from -1 up to but not including 0 rolls 0, or 1 on an exact 0
+    // draw. Rolled as -1 it stays so even for a base so small that its product
+    // with a small draw would round to -0 and roll 1.
+    if (custom < 0 && custom > -1)
+        return -1.0;
+    return custom;
 }
 
 void movePlayer(const MoverRow &row, GameState &state, RandomSource &dice, RaceBoard &board)

@@ -62,6 +62,7 @@ private:
     void setShown(const char *name, bool shown);
     void setCaption(const char *label, const QString &caption);
     void runRollHandler(const char *handler);
+    void chooseWholeBase(int base);
     void choosePlayers(int players);
 
     // RaceBoard
