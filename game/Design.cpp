@@ -59,6 +59,7 @@ QWidget *makeWidget(const Control &row, QWidget *parent)
     }
     case Kind::List: {
         auto *list = new QListWidget(parent);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a list box scrolls up and down only
         list->addItems(QString::fromUtf8(row.caption).split(u'\n'));
         return list;
     }

@@ -1,0 +1,58 @@
+#include "info/Form3Design.h"
+
+#include <array>
+
+namespace tobrel {
+
+using design::Control;
+using design::Font;
+using design::Kind;
+
+namespace {
+
+constexpr QRgb blue = 0x0000FF;
+constexpr QRgb black = 0x000000;
+
+constexpr const char *letter =
+    "The Game of Tobrel: made between March 9 and April 27, 2002.\r\n"
+    "\r\n"
+    "I wrote this game to satisfy my need to program, and to give the young children of\r\n"
+    "my household a non-violent substitute for some of the games that they play.\r\n"
+    "\r\n"
+    "This is my third attempt at making a game, and by far the most successful one.\r\n"
+    "\r\n"
+    "I am planning a second version with more squares, so that each game lasts longer.\r\n"
+    "\r\n"
+    "If you have any suggestions for the game, please send them to me by e-mail at:\r\n"
+    "\r\n"
+    "orrin.quastle@example.org\r\n"
+    "\r\n"
+    "I will keep on programming, and I will post the sources of my programs freely on\r\n"
+    "the internet for anyone to use.\r\n"
+    "\r\n"
+    "Thank you for trying The Game of Tobrel!\r\n"
+    "\r\n"
+    "Orrin Quastle, a.k.a. DiceQuill\r\n";
+
+// name, kind, container, left, top, width, height, shown, caption, font, colour, back colour, alignment
+const std::array<Control, 5> controls{{
+    {"Label1", Kind::Label, nullptr, 1545, 105, 4065, 420, true, "The Game of Tobrel", Font{"Times New Roman", 18, true},
+     blue, design::defaultColor, Qt::AlignHCenter},
+    {"Text1", Kind::TextArea, nullptr, 420, 630, 6315, 1590, true, letter},
+    {"Command1", Kind::Button, nullptr, 420, 2415, 2430, 435, true, "Click Me to Close", Font{"MS Sans Serif", 13.5, false}},
+    {"Label2", Kind::Label, nullptr, 3465, 2415, 1995, 240, true, "Speacial thanks to:", Font{"MS Sans Serif", 9.75, true}, black},
+    {"List1", Kind::List, nullptr, 5430, 2415, 1650, 255, true, "The List\nNessa Dunmarrow"},
+}};
+
+}  // namespace
+
+std::span<const Control> form3Controls() { return controls; }
+
+// The labels lie on the window itself, beneath everything else.
+QStringList form3Stacking() { return {"List1", "Command1", "Text1", "Label2", "Label1"}; }
+
+QStringList form3TabOrder() { return {"Text1", "Command1", "List1"}; }
+
+const char *aboutText() { return letter; }
+
+}  // namespace tobrel
