@@ -23,7 +23,7 @@ TEST_F(PlayersOption, EveryChoiceStartsANewGameAndShowsTheModesButtons)
         {"play1", "CPU:", {"Command1", "Command6"}, {"Command2", "Command3", "Command4", "Command5"}},
         {"play1", "CPU:", {"Command1", "Command6"}, {"Command2", "Command3", "Command4", "Command5"}},
     };
-    item("speed5")->setChecked(true);  // what the Random Base menu shows stays as it is
+    item("speed5")->trigger();
     item("map2")->trigger();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
@@ -32,7 +32,6 @@ TEST_F(PlayersOption, EveryChoiceStartsANewGameAndShowsTheModesButtons)
         control("Picture33")->hide();
         tobrel::Module1().currentTurn = 2;
         tobrel::Module1().player2Square = 9;
-        tobrel::Module1().randomBase = std::int64_t{5};
 
         item(c.item)->trigger();
 
@@ -51,6 +50,7 @@ TEST_F(PlayersOption, EveryChoiceStartsANewGameAndShowsTheModesButtons)
         EXPECT_EQ(tobrel::Module1().player2Square, 0);
         EXPECT_EQ(tobrel::Module1().randomBase, tobrel::RandomBase(std::int64_t{5}));
         EXPECT_TRUE(item("speed5")->isChecked());
+        EXPECT_FALSE(item("speed3")->isChecked());
         EXPECT_TRUE(item("map2")->isChecked());
         EXPECT_TRUE(control("Frame1")->isVisible());
     }

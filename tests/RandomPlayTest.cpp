@@ -1,6 +1,10 @@
 // Thousands of random user actions, checking after every one what must always hold.
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
@@ -24,11 +28,22 @@ protected:
         window = new TobrelMain(std::make_unique<tobrel::ClockSeededRandom>([tick]() mutable { return ++tick; }));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        // Answer every winner message as a user would.
+        // Answer every box as a user would: OK to a message, a value or Cancel to the Custom box.
         QObject::connect(&answer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 ++messages;
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+                ++customBoxes;
+                const QString typed = customValues[random() % customValues.size()];
+                auto *buttons = input->findChild<QDialogButtonBox *>();
+                if (typed == "<Cancel>") {
+                    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                } else {
+                    QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
+                    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                }
             }
         });
         answer.start(0);
@@ -73,9 +88,12 @@ protected:
         return {};
     }
 
+    const QStringList customValues{"1", "2.5", "-2", "0", "100", " 4 ", "0.5", "1000000", "abc", "", "<Cancel>"};
+    std::mt19937 random;
     QPointer<TobrelMain> window;
     QTimer answer;
     int messages = 0;
+    int customBoxes = 0;
 };
 
 TEST_F(RandomPlay, NothingBreaksInThousandsOfActions)
@@ -83,10 +101,10 @@ TEST_F(RandomPlay, NothingBreaksInThousandsOfActions)
     std::uint32_t seed = 20261226;
     if (qEnvironmentVariableIsSet("TOBREL_PLAY_SEED"))
         seed = qEnvironmentVariable("TOBREL_PLAY_SEED").toUInt();
-    std::mt19937 random(seed);
+    random.seed(seed);
     const std::vector<const char *> buttons{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"};
     const std::vector<const char *> items{"MenuNewgame", "play1", "play2", "speed2", "speed3", "speed4",
-                                          "speed5", "speed6", "map1", "map2"};
+                                          "speed5", "speed6", "speed7", "map1", "map2"};
     std::vector<std::string> actions;
     auto scores = [] {
         const tobrel::GameState &s = tobrel::Module1();
@@ -126,6 +144,7 @@ TEST_F(RandomPlay, NothingBreaksInThousandsOfActions)
         }
     }
     EXPECT_GT(messages, 50) << "the random play should have won many races";
+    EXPECT_GT(customBoxes, 50) << "and typed many custom values";
 }
 
 }  // namespace
