@@ -29,6 +29,9 @@ struct Font {
     bool bold = false;
 };
 
+// The font of a window that sets none of its own: the one its design was drawn with.
+inline constexpr Font windowFont{"MS Sans Serif", 8.25, false};
+
 inline constexpr QRgb defaultColor = 0xFFFFFFFFu;  // "leave the toolkit's colour"
 
 struct Control {

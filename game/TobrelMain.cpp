@@ -28,8 +28,8 @@ TobrelMain::TobrelMain(std::unique_ptr<RandomSource> dice, QWidget *parent)
     setWindowTitle(QStringLiteral("The Game of Tobrel"));
     setWindowIcon(QIcon(design::picture(QStringLiteral(":/assets/icon.png"))));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The design's own default font, which the version labels and the roll buttons use.
-    setFont(design::designFont({"MS Sans Serif", 8.25, false}, font()));
+    // The version labels and the roll buttons keep the window's font.
+    setFont(design::designFont(design::windowFont, font()));
 
     auto *client = new QWidget(this);
     setCentralWidget(client);

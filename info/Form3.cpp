@@ -21,6 +21,7 @@ Form3::Form3()
     setWindowTitle(QStringLiteral("About The Game of Tobrel"));
     setWindowIcon(QIcon(design::picture(QStringLiteral(":/assets/icon.png"))));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(design::designFont(design::windowFont, font()));
     resize(design::twipsToPixels(form3WidthTwips), design::twipsToPixels(form3HeightTwips));
 
     controls_ = design::buildDesign(this, form3Controls());

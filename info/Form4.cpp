@@ -21,6 +21,7 @@ Form4::Form4()
     // the desktop shows for a window without one.
     setWindowIcon(QIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(design::designFont(design::windowFont, font()));
     resize(design::twipsToPixels(form4WidthTwips), design::twipsToPixels(form4HeightTwips));
 
     const auto controls = design::buildDesign(this, form4Controls());
