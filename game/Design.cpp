@@ -1,6 +1,8 @@
 #include "game/Design.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,8 +36,7 @@ QWidget *makeWidget(const Control &row, QWidget *parent)
         auto *box = new QLabel(parent);
         if (row.border)
             box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        box->setPixmap(picture(QString::fromLatin1(row.caption)));
-        box->setFocusPolicy(Qt::StrongFocus);
+        box->setFocusPolicy(Qt::StrongFocus);  // its picture comes with showPicture()
         return box;
     }
     case Kind::Button:
@@ -65,6 +66,56 @@ QWidget *makeWidget(const Control &row, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// Puts a picture box's picture in it once the box is first shown on the
+// screen. Until then the box only takes the picture's size, read from the
+// file's header: decoding a board that nobody sees yet would only slow the
+// start down.
+class PictureOnFirstShow : public QObject {
+public:
+    PictureOnFirstShow(QLabel *box, QString resource)
+        : QObject(box)
+        , resource_(std::move(resource))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QLabel *>(watched)->setPixmap(picture(resource_));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString resource_;
+};
+
+bool seenOnceShown(const QWidget *widget, const QWidget *client)
+{
+    for (; widget && widget != client; widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
+// A picture box sizes itself to its picture; one that is not seen when its
+// window opens gets the picture only when it first shows.
+void showPicture(QLabel *box, const QString &resource, const QWidget *client)
+{
+    if (seenOnceShown(box, client)) {
+        box->setPixmap(picture(resource));
+        box->adjustSize();
+        return;
+    }
+    box->resize(QImageReader(resource).size().grownBy(box->contentsMargins()));
+    new PictureOnFirstShow(box, resource);
 }
 
 void applyLooks(const Control &row, QWidget *widget)
@@ -138,11 +189,13 @@ QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> 
         widget->setObjectName(QString::fromLatin1(row.name));
         applyLooks(row, widget);
         widget->move(twipsToPixels(row.left), twipsToPixels(row.top));
-        if (row.kind == Kind::Picture || row.kind == Kind::Label || row.kind == Kind::LabelOpaque)
-            widget->adjustSize();  // pictures and labels size themselves to their content
-        else
+        if (row.kind == Kind::Label || row.kind == Kind::LabelOpaque)
+            widget->adjustSize();  // labels size themselves to their caption
+        else if (row.kind != Kind::Picture)
             widget->resize(twipsToPixels(row.width), twipsToPixels(row.height));
         widget->setVisible(row.shown);
+        if (row.kind == Kind::Picture)
+            showPicture(static_cast<QLabel *>(widget), QString::fromLatin1(row.caption), client);
         controls.insert(widget->objectName(), widget);
     }
     return controls;
