@@ -105,16 +105,22 @@ bool seenOnceShown(const QWidget *widget, const QWidget *client)
     return true;
 }
 
+// The sizes of the pictures of one design, each read once from its file's header.
+using PictureSizes = QHash<QString, QSize>;
+
 // A picture box sizes itself to its picture; one that is not seen when its
 // window opens gets the picture only when it first shows.
-void showPicture(QLabel *box, const QString &resource, const QWidget *client)
+void showPicture(QLabel *box, const QString &resource, const QWidget *client, PictureSizes &sizes)
 {
     if (seenOnceShown(box, client)) {
         box->setPixmap(picture(resource));
         box->adjustSize();
         return;
     }
-    box->resize(QImageReader(resource).size().grownBy(box->contentsMargins()));
+    auto size = sizes.find(resource);
+    if (size == sizes.end())
+        size = sizes.insert(resource, QImageReader(resource).size());
+    box->resize(size->grownBy(box->contentsMargins()));
     new PictureOnFirstShow(box, resource);
 }
 
@@ -182,6 +188,7 @@ QPixmap picture(const QString &resource)
 QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> rows)
 {
     QHash<QString, QWidget *> controls;
+    PictureSizes pictureSizes;
     for (const Control &row : rows) {
         QWidget *parent = row.container ? controls.value(QString::fromLatin1(row.container)) : client;
         Q_ASSERT_X(parent, "buildDesign", row.name);
@@ -195,7 +202,7 @@ QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> 
             widget->resize(twipsToPixels(row.width), twipsToPixels(row.height));
         widget->setVisible(row.shown);
         if (row.kind == Kind::Picture)
-            showPicture(static_cast<QLabel *>(widget), QString::fromLatin1(row.caption), client);
+            showPicture(static_cast<QLabel *>(widget), QString::fromLatin1(row.caption), client, pictureSizes);
         controls.insert(widget->objectName(), widget);
     }
     return controls;
