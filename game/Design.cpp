@@ -195,7 +195,9 @@ QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> 
         QWidget *widget = makeWidget(row, parent);
         widget->setObjectName(QString::fromLatin1(row.name));
         applyLooks(row, widget);
-        widget->move(twipsToPixels(row.left), twipsToPixels(row.top));
+        // Inside a picture box places count from its picture, within its border.
+        const QPoint origin = qobject_cast<QLabel *>(parent) ? parent->contentsRect().topLeft() : QPoint();
+        widget->move(origin + QPoint(twipsToPixels(row.left), twipsToPixels(row.top)));
         if (row.kind == Kind::Label || row.kind == Kind::LabelOpaque)
             widget->adjustSize();  // labels size themselves to their caption
         else if (row.kind != Kind::Picture)

@@ -93,13 +93,14 @@ TEST_F(StartUp, ControlsStandAtTheirDesignPlaces)
         const char *name;
         QRect pixels;
     };
+    // Inside a board, places count from its picture, within the 2 px border.
     const Place places[] = {
         {"Frame2", {0, 0, 568, 414}},        {"Frame1", {0, 7, 568, 414}},
         {"Picture32", {0, 7, 564, 404}},     {"Picture31", {0, 7, 564, 404}},
-        {"Command1", {392, 364, 78, 22}},    {"Command3", {483, 364, 71, 22}},
-        {"Command6", {399, 371, 78, 22}},    {"Command4", {483, 371, 71, 22}},
-        {"Text1", {294, 7, 29, 28}},         {"Text3", {238, 371, 29, 28}},
-        {"Picture28", {28, 364, 29, 26}},    {"Picture80", {364, 7, 29, 26}},
+        {"Command1", {394, 366, 78, 22}},    {"Command3", {485, 366, 71, 22}},
+        {"Command6", {401, 373, 78, 22}},    {"Command4", {485, 373, 71, 22}},
+        {"Text1", {296, 9, 29, 28}},         {"Text3", {240, 373, 29, 28}},
+        {"Picture28", {30, 366, 29, 26}},    {"Picture80", {366, 9, 29, 26}},
     };
     for (const Place &p : places)
         EXPECT_EQ(control(p.name)->geometry(), p.pixels) << p.name;
@@ -109,7 +110,7 @@ TEST_F(StartUp, ControlsStandAtTheirDesignPlaces)
             for (const tobrel::PieceBox &box : {row.player1, row.player2}) {
                 QWidget *piece = control(box.name);
                 EXPECT_EQ(piece->parentWidget()->objectName(), map == 1 ? "Picture32" : "Picture31");
-                EXPECT_EQ(piece->pos(), QPoint(box.left / 15, box.top / 15)) << box.name;
+                EXPECT_EQ(piece->pos(), QPoint(2 + box.left / 15, 2 + box.top / 15)) << box.name;
                 EXPECT_EQ(piece->size(), QSize(29, 26)) << box.name;
             }
         }
