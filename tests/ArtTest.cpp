@@ -2,6 +2,7 @@
 // and colour counts; the boards' squares lie under the piece boxes; the piece
 // pictures have the faces and backgrounds of their boards.
 
+#include <ostream>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -114,6 +115,11 @@ struct PieceCase {
 
 constexpr QRgb yellowGreen = qRgb(204, 255, 51), blue = qRgb(51, 51, 255);
 
+void PrintTo(const PieceCase &c, std::ostream *os)
+{
+    *os << "map " << c.map << ", player " << c.player << ", picture " << c.picture;
+}
+
 class PiecePicture : public testing::TestWithParam<PieceCase> {};
 
 TEST_P(PiecePicture, HasTheFaceAndTheBackgroundOfItsTable)
@@ -143,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(AllEight, PiecePicture, testing::Values(
     PieceCase{2, 1, 'A', qRgb(51, 204, 255), yellowGreen},
     PieceCase{2, 1, 'B', qRgb(255, 255, 153), yellowGreen},
     PieceCase{2, 2, 'A', qRgb(51, 204, 255), blue},
-    PieceCase{2, 2, 'B', qRgb(255, 255, 153), blue}));
+    PieceCase{2, 2, 'B', qRgb(255, 255, 153), blue}),
+    [](const auto &info) {
+        const PieceCase &c = info.param;
+        return "Map" + std::to_string(c.map) + "Player" + std::to_string(c.player) + c.picture;
+    });
 
 }  // namespace

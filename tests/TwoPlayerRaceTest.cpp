@@ -15,6 +15,11 @@ struct Board {
     int turnAfterPlayer1Wins;  // who opens the next race
 };
 
+void PrintTo(const Board &board, std::ostream *os)
+{
+    *os << board.map;
+}
+
 const Board map1{"map1", "Command2", "Command3", "Picture28", "Picture27", "Text1", "Text2", 13, 2};
 const Board map2{"map2", "Command5", "Command4", "Picture33", "Picture57", "Text4", "Text3", 22, 1};
 
