@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "Ui.h"
 
@@ -130,6 +132,27 @@ TEST_F(OnePlayerRace, SquaresCarryAcrossAMapSwitch)
     EXPECT_EQ(shownPieces(), startPieces);
     EXPECT_EQ(text("Text4"), "1");
     EXPECT_EQ(text("Text1"), "");
+}
+
+TEST_F(OnePlayerRace, TheGameTakesNoInputWhileTheWinnerMessageIsOpen)
+{
+    tobrel::Module1().player1Square = 13;
+    dice->queueRolls(3, {1, 1});
+    clickToWin("Command1", [&] {
+        // Should a press get through, its own winner message is closed after a while.
+        QWidget *message = QApplication::activeModalWidget();
+        QTimer::singleShot(1000, [message] {
+            if (QWidget *other = QApplication::activeModalWidget(); other && other != message)
+                other->close();
+        });
+        // A mouse click and a key as the window system delivers them.
+        QWindow *game = window->windowHandle();
+        QTest::mouseClick(game, Qt::LeftButton, {}, control("Command1")->mapTo(window, QPoint(10, 10)));
+        QTest::keyClick(game, Qt::Key_F2);
+        EXPECT_EQ(dice->reseeds, 1);
+        EXPECT_EQ(text("Text2"), "") << "New Game did not run";
+    });
+    EXPECT_EQ(dice->reseeds, 1);
 }
 
 TEST_F(OnePlayerRace, TheFirstWinAfterNewGameShowsOne)
