@@ -184,6 +184,20 @@ void cloud(QPainter &p, QPointF c, double size)
 }
 
 // Map 1: a meadow, from white at the top to green at the bottom.
+// The plaques behind "Start" and "Finish" and the score panel of one board,
+// kept free of scenery together with the version label and the roll buttons.
+void plaquesAndScores(QPainter &p, Room &room, int board, QRgb panelLine, const QRectF &version, const QRectF &buttons)
+{
+    plaque(p, startLabel[board], false);
+    plaque(p, finishLabel[board], true);
+    scoreBoard(p, scorePanel[board], panelLine);
+    room.take(plaqueAround(startLabel[board]).adjusted(-3, -3, 5, 5));
+    room.take(plaqueAround(finishLabel[board]).adjusted(-3, -3, 5, 5));
+    room.take(scorePanel[board].adjusted(-3, -3, 5, 5));
+    room.take(version);
+    room.take(buttons);
+}
+
 void drawMeadow(QPainter &p, Room &room)
 {
     // The start hill in the bottom-left corner.
@@ -251,14 +265,7 @@ void drawMeadow(QPainter &p, Room &room)
     p.drawArc(QRectF(sun.x() - 6, sun.y() - 4, 12, 11), -20 * 16, -140 * 16);
     room.take(sun, 24);
 
-    plaque(p, startLabel[0], false);
-    plaque(p, finishLabel[0], true);
-    scoreBoard(p, scorePanel[0], qRgb(60, 120, 200));
-    room.take(plaqueAround(startLabel[0]).adjusted(-3, -3, 5, 5));
-    room.take(plaqueAround(finishLabel[0]).adjusted(-3, -3, 5, 5));
-    room.take(scorePanel[0].adjusted(-3, -3, 5, 5));
-    room.take(QRectF(0, 0, 60, 24));     // version label
-    room.take(QRectF(385, 358, 175, 42));  // roll buttons
+    plaquesAndScores(p, room, 0, qRgb(60, 120, 200), QRectF(0, 0, 60, 24), QRectF(385, 358, 175, 42));
 
     Dice dice(17);
     for (int tries = 0, trees = 0; tries < 4000 && trees < 9; ++tries) {
@@ -341,14 +348,7 @@ void drawSky(QPainter &p, Room &room)
     p.drawPath(day);
     room.take(day);
 
-    plaque(p, startLabel[1], false);
-    plaque(p, finishLabel[1], true);
-    scoreBoard(p, scorePanel[1], qRgb(30, 60, 160));
-    room.take(plaqueAround(startLabel[1]).adjusted(-3, -3, 5, 5));
-    room.take(plaqueAround(finishLabel[1]).adjusted(-3, -3, 5, 5));
-    room.take(scorePanel[1].adjusted(-3, -3, 5, 5));
-    room.take(QRectF(0, 0, 160, 24));     // version label
-    room.take(QRectF(392, 365, 168, 35));  // roll buttons
+    plaquesAndScores(p, room, 1, qRgb(30, 60, 160), QRectF(0, 0, 160, 24), QRectF(392, 365, 168, 35));
 
     Dice dice(5);
     for (int tries = 0, clouds = 0; tries < 4000 && clouds < 6; ++tries) {
