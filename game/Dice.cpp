@@ -4,6 +4,11 @@
 
 namespace tobrel {
 
+float unitDraw(std::uint32_t bits)
+{
+    return static_cast<float>(bits >> 8) * 0x1p-24f;
+}
+
 ClockSeededRandom::ClockSeededRandom(Clock clock)
     : clock_(std::move(clock))
 {
@@ -25,8 +30,7 @@ void ClockSeededRandom::reseed()
 
 float ClockSeededRandom::next()
 {
-    // The top 24 bits make a float in [0, 1) exactly: 1.0 can never come out.
-    return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+    return unitDraw(static_cast<std::uint32_t>(engine_()));
 }
 
 }  // namespace tobrel

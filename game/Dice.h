@@ -18,6 +18,10 @@ public:
     virtual float next() = 0;
 };
 
+// A draw in [0, 1) from 32 random bits: their top 24, which a float holds
+// exactly, so even all bits set stays below 1.
+float unitDraw(std::uint32_t bits);
+
 // std::mt19937 seeded from a clock reading. Two reseeds with the same reading
 // (the computer reseeds a moment after player 1, within one press) still start
 // different sequences: every reseed also mixes in how many came before it.

@@ -1,8 +1,11 @@
 // The die: the roll formula's spread and the clock-seeded generator.
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "game/Dice.h"
 #include "game/RollSteps.h"
@@ -18,6 +21,27 @@ TEST(Dice, ReseedsWithTheSameClockReadingStartNewSequences)
     EXPECT_NE(dice.next(), first);
 }
 
+// Every launch of the game must roll its own sequence: the clock reading is
+// in the seed, all 64 bits of it.
+TEST(Dice, ReseedsWithDifferentClockReadingsStartDifferentSequences)
+{
+    auto firstDraws = [](std::uint64_t reading) {
+        tobrel::ClockSeededRandom dice([reading] { return reading; });
+        dice.reseed();
+        std::vector<float> draws(4);
+        for (float &draw : draws)
+            draw = dice.next();
+        return draws;
+    };
+    const std::pair<std::uint64_t, std::uint64_t> readings[] = {
+        {1000, 1001},
+        {1000, 1000 + (std::uint64_t{1} << 32)},
+        {0, std::uint64_t{1} << 63},
+    };
+    for (const auto &[one, other] : readings)
+        EXPECT_NE(firstDraws(one), firstDraws(other)) << "readings " << one << " and " << other;
+}
+
 TEST(Dice, DrawsStayBelowOne)
 {
     tobrel::ClockSeededRandom dice([] { return std::uint64_t{42}; });
@@ -27,6 +51,15 @@ TEST(Dice, DrawsStayBelowOne)
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
     }
+}
+
+// A float holds 24 bits: a conversion of more of them rounds the top values up to 1.0.
+TEST(Dice, TheTopRandomBitsStillDrawBelowOne)
+{
+    EXPECT_EQ(tobrel::unitDraw(0), 0.0f);
+    EXPECT_EQ(tobrel::unitDraw(0xFFFFFFFFu), std::nextafter(1.0f, 0.0f));
+    for (std::uint32_t bits = 0xFFFFFFFFu; bits >= 0xFFFF0000u; --bits)
+        ASSERT_LT(tobrel::unitDraw(bits), 1.0f) << std::hex << bits;
 }
 
 TEST(Roll, TheLargestDrawNeverPassesAWholeBase)
