@@ -121,6 +121,18 @@ TEST_F(StartUp, ControlsStandAtTheirDesignPlaces)
     EXPECT_LT(board.indexOf(control("Picture73")), board.indexOf(control("Command6")));
 }
 
+TEST_F(StartUp, EveryLabelShowsItsWholeCaption)
+{
+    int captions = 0;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;  // a picture box
+        EXPECT_TRUE(showsWholeCaption(label));
+        ++captions;
+    }
+    EXPECT_EQ(captions, 12);
+}
+
 TEST_F(StartUp, LabelsKeepTheirFontsAndColours)
 {
     auto *start = control<QLabel>("Label3");

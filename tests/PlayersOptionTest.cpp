@@ -69,4 +69,22 @@ TEST_F(PlayersOption, TwoPlayersOnMapOneCarryOverToMapTwo)
     EXPECT_EQ(control("Command5")->geometry(), control("Command6")->geometry());
 }
 
+// "Player 2:" is wider than "CPU:": a label that kept its old size would cut it.
+TEST_F(PlayersOption, TheSecondPlayersLabelsShowTheirWholeCaption)
+{
+    struct Label {
+        const char *name;
+        const char *scoreBox;  // stands to its right, above it
+    };
+    for (const char *choice : {"play2", "play1"}) {
+        item(choice)->trigger();
+        for (const Label &l : {Label{"Label1", "Text2"}, Label{"Label9", "Text3"}}) {
+            SCOPED_TRACE(testing::Message() << choice << ", " << l.name);
+            auto *label = control<QLabel>(l.name);
+            EXPECT_TRUE(showsWholeCaption(label));
+            EXPECT_FALSE(label->geometry().intersects(control(l.scoreBox)->geometry()));
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,19 @@
 
 namespace test {
 
+testing::AssertionResult showsWholeCaption(const QLabel *label)
+{
+    const QSize caption = label->fontMetrics().size(0, label->text());
+    const QSize room = label->contentsRect().size();
+    if (room.width() < caption.width() || room.height() < caption.height())
+        return testing::AssertionFailure() << label->objectName().toStdString() << " is " << room.width() << " x "
+                                           << room.height() << " for \"" << label->text().toStdString() << "\" of "
+                                           << caption.width() << " x " << caption.height();
+    if (!label->parentWidget()->contentsRect().contains(label->geometry()))
+        return testing::AssertionFailure() << label->objectName().toStdString() << " stands out of its container";
+    return testing::AssertionSuccess();
+}
+
 void whenModal(std::function<void(QWidget *)> answer)
 {
     auto *timer = new QTimer;

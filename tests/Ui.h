@@ -3,6 +3,7 @@
 // answered as a user would, and random numbers the test decides.
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -31,6 +32,9 @@ T *child(const QObject *root, const char *name)
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
 }
+
+// The label is big enough for its caption and lies within its board or window.
+testing::AssertionResult showsWholeCaption(const QLabel *label);
 
 // Runs `answer` on the next modal window as soon as it is open, polling from
 // the event loop as Qt's own dialog tests do. Returns at once.
