@@ -197,11 +197,11 @@ QHash<QString, QWidget *> buildDesign(QWidget *client, std::span<const Control> 
         applyLooks(row, widget);
         // Inside a picture box places count from its picture, within its border.
         const QPoint origin = qobject_cast<QLabel *>(parent) ? parent->contentsRect().topLeft() : QPoint();
-        widget->move(origin + QPoint(twipsToPixels(row.left), twipsToPixels(row.top)));
+        widget->move(origin + QPoint(twipsToPixels(row.place.left), twipsToPixels(row.place.top)));
         if (row.kind == Kind::Label || row.kind == Kind::LabelOpaque)
             widget->adjustSize();  // labels size themselves to their caption
         else if (row.kind != Kind::Picture)
-            widget->resize(twipsToPixels(row.width), twipsToPixels(row.height));
+            widget->resize(twipsToPixels(row.place.width), twipsToPixels(row.place.height));
         widget->setVisible(row.shown);
         if (row.kind == Kind::Picture)
             showPicture(static_cast<QLabel *>(widget), QString::fromLatin1(row.caption), client, pictureSizes);

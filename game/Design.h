@@ -34,18 +34,26 @@ inline constexpr Font windowFont{"MS Sans Serif", 8.25, false};
 
 inline constexpr QRgb defaultColor = 0xFFFFFFFFu;  // "leave the toolkit's colour"
 
+// A control's place in its container and its size, in twips.
+struct Twips {
+    int left, top, width, height;
+};
+
+// A row names what it sets and leaves the rest at these defaults.
 struct Control {
     const char *name;
     Kind kind;
-    const char *container;  // objectName of the parent control; nullptr = the window's client area
-    int left, top, width, height;  // twips
-    bool shown = true;
-    const char *caption = nullptr;  // text of labels, buttons and text areas; picture resource of pictures
+    const char *container = nullptr;  // objectName of the parent control; nullptr = the window's client area
+    // Labels and picture boxes ignore the width and height: they size themselves
+    // to their caption or picture; the size is kept as the design gives it.
+    Twips place;
+    const char *caption = nullptr;    // text of labels, buttons and text areas; picture resource of pictures
     Font font = {};
-    QRgb color = defaultColor;      // text colour
+    QRgb color = defaultColor;        // text colour
     QRgb backColor = defaultColor;
     Qt::Alignment align = Qt::AlignLeft;
-    bool border = false;            // pictures only
+    bool border = false;              // pictures only
+    bool shown = true;                // false: hidden when the window opens
 };
 
 constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }

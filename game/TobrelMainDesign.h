@@ -27,7 +27,7 @@ struct MenuEntry {
     enum Kind { Menu, Item, Separator };
     const char *name;
     Kind kind;
-    const char *menu;      // the menu that holds it; nullptr = the menu bar
+    const char *menu = nullptr;  // the menu that holds it; nullptr = the menu bar
     const char *caption;
     const char *shortcut = nullptr;
     bool checkable = false;

@@ -5,7 +5,6 @@
 namespace tobrel {
 
 using design::Control;
-using design::Font;
 using design::Kind;
 
 namespace {
@@ -35,14 +34,17 @@ constexpr const char *letter =
     "\r\n"
     "Orrin Quastle, a.k.a. DiceQuill\r\n";
 
-// name, kind, container, left, top, width, height, shown, caption, font, colour, back colour, alignment
 const std::array<Control, 5> controls{{
-    {"Label1", Kind::Label, nullptr, 1545, 105, 4065, 420, true, "The Game of Tobrel", Font{"Times New Roman", 18, true},
-     blue, design::defaultColor, Qt::AlignHCenter},
-    {"Text1", Kind::TextArea, nullptr, 420, 630, 6315, 1590, true, letter},
-    {"Command1", Kind::Button, nullptr, 420, 2415, 2430, 435, true, "Click Me to Close", Font{"MS Sans Serif", 13.5, false}},
-    {"Label2", Kind::Label, nullptr, 3465, 2415, 1995, 240, true, "Speacial thanks to:", Font{"MS Sans Serif", 9.75, true}, black},
-    {"List1", Kind::List, nullptr, 5430, 2415, 1650, 255, true, "The List\nNessa Dunmarrow"},
+    {.name = "Label1", .kind = Kind::Label, .place = {1545, 105, 4065, 420},
+     .caption = "The Game of Tobrel", .font = {"Times New Roman", 18, true}, .color = blue, .align = Qt::AlignHCenter},
+    {.name = "Text1", .kind = Kind::TextArea, .place = {420, 630, 6315, 1590},
+     .caption = letter},
+    {.name = "Command1", .kind = Kind::Button, .place = {420, 2415, 2430, 435},
+     .caption = "Click Me to Close", .font = {"MS Sans Serif", 13.5, false}},
+    {.name = "Label2", .kind = Kind::Label, .place = {3465, 2415, 1995, 240},
+     .caption = "Speacial thanks to:", .font = {"MS Sans Serif", 9.75, true}, .color = black},
+    {.name = "List1", .kind = Kind::List, .place = {5430, 2415, 1650, 255},
+     .caption = "The List\nNessa Dunmarrow"},
 }};
 
 }  // namespace
