@@ -2,11 +2,14 @@
 // and colour counts; the boards' squares lie under the piece boxes; the piece
 // pictures have the faces and backgrounds of their boards.
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include "game/TobrelMainDesign.h"
 #include "game/Tracks.h"
 #include "tools/Art.h"
 
@@ -103,6 +106,31 @@ TEST(BoardPictures, EverySquareLiesUnderBothOfItsPieceBoxes)
                         off += (board.pixel(x, y) | 0xFF000000u) != expected;
                 EXPECT_EQ(off, 0) << "pixels of the box off its square";
             }
+        }
+    }
+}
+
+// The cream plaques behind "Start" and "Finish" keep their whole outline on
+// the picture: from the middle of each label, in every direction, a dark
+// outline (the plaque's, or a start tile's over it) comes before the edge.
+TEST(BoardPictures, ThePlaquesBehindStartAndFinishAreWhole)
+{
+    constexpr QRgb fill = qRgb(255, 249, 222);
+    const std::pair<int, const char *> labels[] = {{1, "Label3"}, {1, "Label4"}, {2, "Label10"}, {2, "Label11"}};
+    const std::vector<tobrel::design::Control> rows = tobrel::tobrelMainControls();
+    for (const auto &[map, name] : labels) {
+        SCOPED_TRACE(name);
+        const QImage board = resource(QStringLiteral("board-map%1.png").arg(map)).convertToFormat(QImage::Format_RGB32);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return qstrcmp(r.name, name) == 0; });
+        ASSERT_NE(row, rows.end());
+        const QPoint middle((row->place.left + row->place.width / 2) / tobrel::twipsPerPixel,
+                            (row->place.top + row->place.height / 2) / tobrel::twipsPerPixel);
+        ASSERT_EQ(board.pixel(middle) | 0xFF000000u, fill);
+        for (const QPoint step : {QPoint(0, -1), QPoint(0, 1), QPoint(-1, 0), QPoint(1, 0)}) {
+            QPoint at = middle;
+            while (board.valid(at) && qGray(board.pixel(at)) >= 100)
+                at += step;
+            EXPECT_TRUE(board.valid(at)) << "no outline towards " << step.x() << "," << step.y();
         }
     }
 }

@@ -18,7 +18,13 @@ constexpr QRectF startLabel[2] = {{126, 357, 74, 37}, {14, 357, 74, 37}};
 constexpr QRectF finishLabel[2] = {{422, 0, 94, 37}, {455, 7, 94, 37}};
 constexpr QRectF scorePanel[2] = {{150, 2, 182, 59}, {153, 308, 121, 96}};
 
-QRectF plaqueAround(const QRectF &label) { return label.adjusted(-6, -2, 6, 1); }
+// A plaque reaches a little beyond its label, but never off the board: its
+// 2 px outline stays whole inside the picture, also where a label stands at
+// the top edge.
+QRectF plaqueAround(const QRectF &label)
+{
+    return label.adjusted(-6, -2, 6, 1).intersected(QRectF(1, 1, boardWidth - 2, boardHeight - 2));
+}
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
