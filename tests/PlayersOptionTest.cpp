@@ -74,7 +74,7 @@ TEST_F(PlayersOption, TheSecondPlayersLabelsShowTheirWholeCaption)
 {
     struct Label {
         const char *name;
-        const char *scoreBox;  // stands to its right, above it
+        const char *scoreBox;  // beside it, and stacked above it
     };
     for (const char *choice : {"play2", "play1"}) {
         item(choice)->trigger();
