@@ -6,10 +6,13 @@
 #
 #   run-e2e.sh --build-dir DIR   installs DIR's build into a scratch prefix and plays that
 #   run-e2e.sh --binary PATH     plays the given program
-#   --shots DIR                  where the screenshots go (default: a scratch folder, kept)
+#   --shots DIR                  where the screenshots go (default: a new
+#                                tobrel-shots.XXXXXX in the temp folder, kept)
 #
 # Exits 0 when every check holds, 1 on the first check that fails, and 77
-# (skipped) when no X server can be started here.
+# (skipped) when no X server can be started here. The scratch folder (the
+# prefix, the X server's log) goes with a pass or a skip; a failure keeps it
+# and says where it is.
 set -uo pipefail
 
 readonly SKIP=77
@@ -34,20 +37,27 @@ for tool in Xvfb xdotool import convert compare; do
 done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-e2e.XXXXXX")
-[ -n "$shots" ] || shots="$scratch/shots"
-mkdir -p "$shots"
 xvfb_pid=""
 game_pid=""
 cleanup() {
+    local status=$?
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$scratch/prefix" "$scratch/runtime"
+    if [ "$status" -eq 0 ] || [ "$status" -eq "$SKIP" ]; then
+        rm -rf "$scratch"
+    else
+        rm -rf "$scratch/prefix" "$scratch/runtime"
+        echo "e2e: the X server's log is kept in $scratch" >&2
+    fi
 }
 trap cleanup EXIT
 
 if [ -n "$build_dir" ]; then
-    cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install $build_dir"
+    # Only the game's own component: its manifest is install_manifest_tobrel.txt,
+    # so build/install_manifest.txt keeps the record of the user's own install.
+    cmake --install "$build_dir" --component tobrel --prefix "$scratch/prefix" >/dev/null \
+        || fail "cmake --install $build_dir"
     binary="$scratch/prefix/bin/tobrel"
 fi
 [ -x "$binary" ] || fail "no program at '$binary'"
@@ -63,6 +73,8 @@ done
 [ -s "$scratch/display" ] || skip "Xvfb did not start: $(tail -n 3 "$scratch/xvfb.log" | tr '\n' ' ')"
 export DISPLAY=":$(tr -dc 0-9 <"$scratch/display")"
 log "X server on $DISPLAY"
+[ -n "$shots" ] || shots=$(mktemp -d "${TMPDIR:-/tmp}/tobrel-shots.XXXXXX")
+mkdir -p "$shots"
 
 # ---- the program, as a user starts it ---------------------------------------
 mkdir -m 700 "$scratch/runtime"
