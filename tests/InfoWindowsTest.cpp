@@ -281,26 +281,54 @@ TEST_F(FeaturesWindow, OpensAsDesigned)
 
 using Loading = InfoWindows;
 
-TEST_F(Loading, ASecondHelpClickChangesNothing)
-{
-    QWidget *about = openAbout();
-    QWidget *features = openFeatures();
-    ASSERT_TRUE(about && features);
-    auto *text = child<QPlainTextEdit>(about, "Text1");
-    text->verticalScrollBar()->setValue(3);
-    child(about, "List1")->setFocus();
-    features->move(40, 60);
+// The information windows open before the same Help items are clicked again.
+struct AlreadyOpen {
+    const char *name;
+    bool about;
+    bool features;
+};
 
-    item("MenuHelp")->trigger();
-    item("Features")->trigger();
+void PrintTo(const AlreadyOpen &open, std::ostream *os)
+{
+    *os << open.name;
+}
+
+class SecondHelpClick : public InfoWindows, public testing::WithParamInterface<AlreadyOpen> {};
+
+// Each window is found by its own name: a second click neither opens another
+// window of its kind nor loads the open one again, and leaves the other kind alone.
+TEST_P(SecondHelpClick, ChangesNothing)
+{
+    const AlreadyOpen &open = GetParam();
+    QWidget *about = open.about ? openAbout() : nullptr;
+    QWidget *features = open.features ? openFeatures() : nullptr;
+    ASSERT_EQ(about != nullptr, open.about);
+    ASSERT_EQ(features != nullptr, open.features);
+    if (about) {
+        child<QPlainTextEdit>(about, "Text1")->verticalScrollBar()->setValue(3);
+        child(about, "List1")->setFocus();
+        item("MenuHelp")->trigger();
+    }
+    if (features) {
+        features->move(40, 60);
+        item("Features")->trigger();
+    }
     QApplication::processEvents();
 
-    EXPECT_EQ(windowsNamed("Form3"), QWidgetList{about});
-    EXPECT_EQ(windowsNamed("Form4"), QWidgetList{features});
-    EXPECT_EQ(text->verticalScrollBar()->value(), 3);
-    EXPECT_EQ(about->focusWidget(), child(about, "List1")) << "not loaded again";
-    EXPECT_EQ(features->pos(), QPoint(40, 60));
+    EXPECT_EQ(windowsNamed("Form3"), about ? QWidgetList{about} : QWidgetList{});
+    EXPECT_EQ(windowsNamed("Form4"), features ? QWidgetList{features} : QWidgetList{});
+    if (about) {
+        EXPECT_EQ(child<QPlainTextEdit>(about, "Text1")->verticalScrollBar()->value(), 3);
+        EXPECT_EQ(about->focusWidget(), child(about, "List1")) << "not loaded again";
+    }
+    if (features)
+        EXPECT_EQ(features->pos(), QPoint(40, 60));
 }
+
+INSTANTIATE_TEST_SUITE_P(Loading, SecondHelpClick,
+                         testing::Values(AlreadyOpen{"OnlyAbout", true, false}, AlreadyOpen{"OnlyFeatures", false, true},
+                                         AlreadyOpen{"Both", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Loading, EveryOpeningStartsFromTheDesign)
 {
