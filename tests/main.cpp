@@ -2,6 +2,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "BoxGuard.h"
+
 namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
@@ -24,5 +26,10 @@ int main(int argc, char *argv[])
     toolkitHandler = qInstallMessageHandler(dropOffscreenNoise);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    test::BoxGuard guard;
+    testing::TestEventListeners &listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&guard);
+    const int failed = RUN_ALL_TESTS();
+    listeners.Release(&guard);
+    return failed;
 }
