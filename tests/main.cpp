@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     toolkitHandler = qInstallMessageHandler(dropOffscreenNoise);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    test::BoxGuard guard;
+    test::BoxGuard guard;  // closes and names any box a test leaves unanswered
     testing::TestEventListeners &listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(&guard);
     const int failed = RUN_ALL_TESTS();
